@@ -6,7 +6,7 @@ import subprocess
 import threading
 import unittest
 
-from ctl import CONNECTION, USAGE, CtlTest
+from ctl import CONNECTION, FAULT, USAGE, CtlTest
 
 CALL = ("call", "system.methodHelp", "lmq.vx_watchdog_get")
 
@@ -41,6 +41,12 @@ class Connection(CtlTest):
         self.refused(USAGE, "no URL that can be used", "--url", "unix:" + "x" * 200, "list")
 
     def test_urls(self):
+        self.assertIn("No help available", self.ok("--url", self.url.removesuffix("/RPC2"), *CALL))
+        for address in ("localhost", "[::1]"):
+            url = self.start_host("--listen", f"{address.replace('localhost', '127.0.0.1')}:0", "--deny", "lmq.vx_reset")
+            url = f"http://{address}:{url.split(':')[-1]}"
+            self.assertIn("No help available", self.ok("--url", url, *CALL))
+            self.refused(FAULT, "lmq.vx_reset is not served here", "--url", url, "call", "vx_reset", "0", "0")
         for url in ("gopher://127.0.0.1", "http://", "http://127.0.0.1:99999/", "http://127.0.0.1:x/", "127.0.0.1:8080"):
             self.refused(USAGE, "no URL that can be used", "--url", url, "list")
         self.refused(USAGE, "--user", "--url", "http://me:secret@127.0.0.1/RPC2", "list")
